@@ -1,0 +1,4 @@
+#include "host/linked.h"
+#include "tests/support/Plugin.h"
+
+host::Entry pluginEntry() { return marrowtideMain; }

@@ -1,0 +1,3 @@
+#include "platform/vst/locale.h"
+
+char vst::regionalDecimalSeparator() noexcept { return '.'; }
