@@ -46,6 +46,15 @@ float Effect::get(int index) const {
     return field<float (*)(void*, std::int32_t)>(kGetParameter)(record, index);
 }
 
+EditorRect Effect::editorRect() const {
+    const void* address = nullptr;
+    if (send(kEditorRect, 0, 0, &address) != 1 || !address)
+        throw std::runtime_error("the editor gave no rectangle");
+    EditorRect rect;
+    std::memcpy(&rect, address, sizeof rect);
+    return rect;
+}
+
 void Effect::process(Mode mode, float** inputs, float** outputs, int frames) const {
     field<void (*)(void*, float**, float**, std::int32_t)>(mode)(record, inputs, outputs, frames);
 }

@@ -84,6 +84,8 @@ struct TimeRecord {
 };
 static_assert(offsetof(TimeRecord, tempo) == 32 && offsetof(TimeRecord, flags) == 84);
 
+using EditorRect = std::array<std::int16_t, 4>; ///< top, left, bottom, right
+
 /// One instance of the plug-in, open from construction until `close` or destruction.
 class Effect {
 public:
@@ -100,6 +102,7 @@ public:
     void switchOn(float sampleRate) const;
     void set(int index, float value) const;
     float get(int index) const;
+    EditorRect editorRect() const;
 
     void process(Mode mode, float** inputs, float** outputs, int frames) const;
     /// A whole sound through the replacing callback, block by block.

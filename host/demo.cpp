@@ -1,4 +1,6 @@
-// Plays a sound through the DLL. Sound goes in and out as raw stereo floats at 48 kHz.
+// Shows the DLL's editor, then plays a sound through it. Sound goes in and out as raw stereo floats
+// at 48 kHz.
+#include "host/Frame.h"
 #include "host/Library.h"
 
 #include <algorithm>
@@ -12,18 +14,23 @@ constexpr int kRate = 48000;
 constexpr int kMaxTailSeconds = 30; // at full feedback and volume the echoes never end
 constexpr float kInaudible = 1e-4f;
 
-using Frame = std::array<float, 2>;
+using SamplePair = std::array<float, 2>;
 
 host::Stereo readSound(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw std::runtime_error("cannot read " + path);
     host::Stereo sound;
-    for (Frame frame{}; file.read(reinterpret_cast<char*>(frame.data()), sizeof frame);) {
+    for (SamplePair frame{}; file.read(reinterpret_cast<char*>(frame.data()), sizeof frame);) {
         sound.left.push_back(frame[0]);
         sound.right.push_back(frame[1]);
     }
     return sound;
+}
+
+void finish(std::ofstream& file, const std::string& path) {
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path);
 }
 
 /// Leaves out the silence at the end, and turns the sound down if it would clip.
@@ -42,20 +49,42 @@ void writeSound(const std::string& path, const host::Stereo& sound) {
 
     std::ofstream file(path, std::ios::binary);
     for (std::size_t i = 0; i < end; ++i) {
-        const Frame frame{sound.left[i] * gain, sound.right[i] * gain};
+        const SamplePair frame{sound.left[i] * gain, sound.right[i] * gain};
         file.write(reinterpret_cast<const char*>(frame.data()), sizeof frame);
     }
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + path);
+    finish(file, path);
+}
+
+/// The editor with its information page put away, as a PPM file.
+void writePicture(const std::string& path, const host::Frame& frame) {
+    const LPARAM onThePage = MAKELPARAM(200, 200);
+    SendMessage(frame.editor(), WM_LBUTTONDOWN, MK_LBUTTON, onThePage);
+    SendMessage(frame.editor(), WM_LBUTTONUP, 0, onThePage);
+    host::pumpMessages();
+
+    const host::Screenshot picture = frame.screenshot();
+    std::ofstream file(path, std::ios::binary);
+    file << "P6 " << picture.width << ' ' << picture.height << " 255\n";
+    for (const std::uint32_t pixel : picture.pixels)
+        for (const int shift : {16, 8, 0})
+            file.put(static_cast<char>(pixel >> shift));
+    finish(file, path);
 }
 
 void run(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 3)
-        throw std::runtime_error("usage: demo DLL INPUT OUTPUT");
+    if (arguments.size() != 3 && arguments.size() != 4)
+        throw std::runtime_error("usage: demo DLL INPUT OUTPUT [PICTURE]");
     const host::Library library(arguments[0]);
     host::Stereo sound = readSound(arguments[1]);
     const host::Effect effect(library.entry());
     effect.switchOn(kRate);
+
+    const host::Frame frame(effect);
+    if (arguments.size() == 4)
+        writePicture(arguments[3], frame);
+    else
+        frame.runUntilDismissed();
+    effect.send(host::kEditorClose);
 
     const std::size_t withTail = sound.frames() + std::size_t{kMaxTailSeconds} * kRate;
     sound.left.resize(withTail);

@@ -1,5 +1,7 @@
 #include "plugin/APlugin.h"
 
+#include "editor/APluginEditor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,6 +14,7 @@ constexpr bool isProgram(int number) { return number >= 0 && number < APlugin::k
 } // namespace
 
 APlugin::APlugin(vst::HostCallback host) : AudioEffectX(host, kNumPrograms, kNumParams) {
+    setEditor(std::make_unique<APluginEditor>(*this));
     hasVu(false);
     setNumInputs(kNumChannels);
     setNumOutputs(kNumChannels);

@@ -6,7 +6,7 @@ TEST_CASE("a new effect's record describes a stereo effect") {
     const Plugin plugin;
     const std::vector<std::pair<std::size_t, std::int32_t>> fields{
         {0, 0x56737450}, {40, 8}, {44, 10},          {48, 2},  {52, 2},
-        {56, 24},        {80, 0}, {112, 0x6d747776}, {116, 1},
+        {56, 25},        {80, 0}, {112, 0x6d747776}, {116, 1},
     };
     for (const auto& field : fields) {
         CAPTURE(field.first);
