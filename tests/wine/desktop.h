@@ -59,3 +59,10 @@ struct OpenEditor : host::Frame {
 
     POINT origin{};
 };
+
+/// The DLL, one effect and its editor.
+struct Loaded {
+    host::Library library{kDllPath};
+    Listening plugin{library.entry()};
+    OpenEditor editor{plugin};
+};

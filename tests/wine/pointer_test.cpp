@@ -1,16 +1,6 @@
 #include "tests/wine/desktop.h"
 
-namespace {
-
-struct Fixture {
-    host::Library library{kDllPath};
-    Listening plugin{library.entry()};
-    OpenEditor editor{plugin};
-};
-
-} // namespace
-
-TEST_CASE_FIXTURE(Fixture, "the editor is a borderless child with its page over the balls") {
+TEST_CASE_FIXTURE(Loaded, "the editor is a borderless child with its page over the balls") {
     RECT outer{};
     GetWindowRect(editor.editor(), &outer);
     CHECK(std::array{outer.left, outer.top} == std::array{editor.origin.x, editor.origin.y});
@@ -24,7 +14,7 @@ TEST_CASE_FIXTURE(Fixture, "the editor is a borderless child with its page over 
     CHECK(editor.screenshot().at(118, 268) < 0x404040); // the ball's corner is masked out
 }
 
-TEST_CASE_FIXTURE(Fixture, "a ball dragged out of the window stays on the field and snaps") {
+TEST_CASE_FIXTURE(Loaded, "a ball dragged out of the window stays on the field and snaps") {
     editor.click(kOnThePage);
     editor.pressAt(kOnRedBall);
     CHECK(GetCursor() == LoadCursor(nullptr, IDC_HAND));
@@ -40,7 +30,7 @@ TEST_CASE_FIXTURE(Fixture, "a ball dragged out of the window stays on the field 
     CHECK(GetCapture() == nullptr);
 }
 
-TEST_CASE_FIXTURE(Fixture, "a dragged number hides the pointer and brings it back") {
+TEST_CASE_FIXTURE(Loaded, "a dragged number hides the pointer and brings it back") {
     editor.click(kOnThePage);
     editor.pressAt(kOnFeedback1);
     plugin.sent();
@@ -57,7 +47,7 @@ TEST_CASE_FIXTURE(Fixture, "a dragged number hides the pointer and brings it bac
     CHECK(atEnd == Sends(atEnd.size(), {kFeedback1, 0.5f}));
 }
 
-TEST_CASE_FIXTURE(Fixture, "a double click is two clicks, and a click on a number sends nothing") {
+TEST_CASE_FIXTURE(Loaded, "a double click is two clicks, and a click on a number sends nothing") {
     editor.click(kOnThePage);
     editor.click({448, 98});
     editor.click({448, 98});
@@ -69,7 +59,7 @@ TEST_CASE_FIXTURE(Fixture, "a double click is two clicks, and a click on a numbe
     CHECK(plugin.sent().empty());
 }
 
-TEST_CASE_FIXTURE(Fixture, "the ball's pixels follow the host, and the rest is not repainted") {
+TEST_CASE_FIXTURE(Loaded, "the ball's pixels follow the host, and the rest is not repainted") {
     editor.click(kOnThePage);
     REQUIRE(eventually([&] { return editor.showsRedBall(kOnRedBall); }));
     HDC screen = GetDC(editor.editor());
