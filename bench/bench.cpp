@@ -24,15 +24,20 @@ host::Stereo noise(std::size_t frames, float level) {
     return sound;
 }
 
+/// Inlined, this keeps `s` in an integer register, and the round trip slows the floor by half.
+[[gnu::noinline]] float oneStage(const std::vector<float>& block, float s) {
+    for (const float x : block)
+        s = static_cast<float>(s + double{0.9f} * (double{x} - s));
+    return s;
+}
+
 void runFloor(benchmark::State& state) {
     const auto blockSize = static_cast<int>(state.range());
     const std::vector<float> block = noise(blockSize, 0.5f).left;
     float s = 0;
-    while (state.KeepRunningBatch(blockSize)) {
-        for (const float x : block)
-            s = static_cast<float>(s + double{0.9f} * (double{x} - s));
-        benchmark::DoNotOptimize(float{s});
-    }
+    while (state.KeepRunningBatch(blockSize))
+        s = oneStage(block, s);
+    benchmark::DoNotOptimize(s);
 }
 
 void runBlock(const host::Effect& effect, host::Stereo& input, host::Stereo& output) {
