@@ -52,25 +52,20 @@ public:
     std::atomic<bool> editorClosed = false;
 
 private:
-    /// What one delay adds to a frame, not yet rounded.
-    struct Echo {
-        double left, right;
-    };
-
     void refreshOpenEditor() noexcept;
 
     // [audio thread]
     template <class Output>
     void processBlock(float** inputs, float** outputs, int sampleFrames, Output output) noexcept;
     void processSample(float& left, float& right) noexcept;
-    Echo runDelay(Delay& delay, int first, FilterState& filterL, FilterState& filterR, float left,
-                  float right) noexcept;
+    Lanes runDelay(Delay& delay, int first, FilterState& instance, Lanes dry) noexcept;
     float param(int index) const noexcept { return params[index].load(std::memory_order_relaxed); }
 
     Delay d1, d2;
-    std::array<FilterState, 4> filterState; ///< delay 1 left and right, delay 2 left and right
+    std::array<FilterState, 2> filterState; ///< of delay 1 and delay 2
     ParameterValues params{};
     float tempo = 0; ///< beats per minute in this block; 0 if the host gives none
+    int rate = 0;    ///< frames per second in this block
     std::array<APluginProgram, kNumPrograms> programs;
 };
 

@@ -23,9 +23,9 @@ int framesPerSecond(float sampleRate) noexcept {
 }
 
 /// What a line may hold. One NaN or infinity would stay in the filter for good.
-float storable(double value) noexcept {
-    const auto sample = static_cast<float>(value);
-    return std::isfinite(sample) ? sample : 0.0f;
+FloatLanes storable(Lanes value) noexcept {
+    const FloatLanes sample = toFloats(value);
+    return sample * 0 == 0 ? sample : 0; // std::isfinite, lane by lane
 }
 
 } // namespace
@@ -43,26 +43,29 @@ void APlugin::resume() {
     wantEvents(1);
 }
 
-inline APlugin::Echo APlugin::runDelay(Delay& delay, int first, FilterState& filterL,
-                                       FilterState& filterR, float left, float right) noexcept {
+/// Takes one delay through one frame. Returns its echo, ready to be added to the dry sound.
+inline Lanes APlugin::runDelay(Delay& delay, int first, FilterState& instance, Lanes dry) noexcept {
+    if (const float value = param(first + kTime); value != delay.timeValue)
+        delay.setTime(value, tempo, rate);
     const double pan = param(first + kPan);
     const double feedback = param(first + kFeedback);
     const float volume = param(first + kVolume);
 
-    // The volume acts twice: here inside the loop, and again on the way out.
-    const double echoL = filter(filterL, *delay.readL * volume, kCutoff, kResonance, kLowPass);
-    const double echoR = filter(filterR, *delay.readR * volume, kCutoff, kResonance, kLowPass);
+    delay.selectCells();
+    const Lanes delayed = lanes(*delay.readL * volume, *delay.readR * volume);
+    const Lanes echo = filter(instance, delayed, kCutoff, kResonance, kLowPass);
+    store(storable(echo * feedback + dry), *delay.writeL, *delay.writeR);
+    delay.advance();
 
-    *delay.writeL = storable(echoL * feedback + left);
-    *delay.writeR = storable(echoR * feedback + right);
-    return {.left = (1 - pan) * echoL * volume, .right = echoR * pan * volume};
+    // The volume acts twice: above, inside the loop, and again on the way out.
+    return Lanes{1 - pan, pan} * echo * double{volume};
 }
 
 inline void APlugin::processSample(float& left, float& right) noexcept {
-    const Echo echo1 = runDelay(d1, kDelay1, filterState[0], filterState[1], left, right);
-    const Echo echo2 = runDelay(d2, kDelay2, filterState[2], filterState[3], left, right);
-    left = static_cast<float>(echo1.left + left + echo2.left);
-    right = static_cast<float>(echo1.right + right + echo2.right);
+    const Lanes dry = lanes(left, right);
+    const Lanes echo1 = runDelay(d1, kDelay1, filterState[0], dry);
+    const Lanes echo2 = runDelay(d2, kDelay2, filterState[1], dry);
+    store(toFloats(echo1 + dry + echo2), left, right);
 }
 
 template <class Output>
@@ -71,28 +74,19 @@ void APlugin::processBlock(float** inputs, float** outputs, int sampleFrames,
     const double beatsPerMinute = hostTempo(); // the host's code runs in the host's float mode
     const vst::AudioFloatMode floatMode;       // ours lets a tail end in exact silence
     tempo = static_cast<float>(beatsPerMinute);
-
-    const int rate = framesPerSecond(sampleRate);
-    d1.setTime(param(kDelay1 + kTime), tempo, rate);
-    d2.setTime(param(kDelay2 + kTime), tempo, rate);
-    const auto seek = [&](Delay& delay, float value) {
-        if (value != delay.timeValue)
-            delay.setTime(value, tempo, rate);
-        delay.selectCells();
-    };
+    rate = framesPerSecond(sampleRate);
 
     const bool haveLines = d1.length() > 0;
+    if (haveLines) {
+        d1.setTime(param(kDelay1 + kTime), tempo, rate);
+        d2.setTime(param(kDelay2 + kTime), tempo, rate);
+    }
     for (int i = 0; i < sampleFrames; ++i) {
         // Some hosts pass one buffer as both input and output, so read before writing.
         float left = inputs[0][i];
         float right = inputs[1][i];
-        if (haveLines) {
-            seek(d1, param(kDelay1 + kTime));
-            seek(d2, param(kDelay2 + kTime));
+        if (haveLines)
             processSample(left, right);
-            d1.advance();
-            d2.advance();
-        }
         output(outputs[0][i], left);
         output(outputs[1][i], right);
     }

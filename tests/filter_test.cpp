@@ -7,8 +7,10 @@ using Samples = std::vector<float>;
 
 Samples response(Samples input, float cutoff = 0.9f, float resonance = 0, float mode = 0) {
     marrowtide::FilterState state;
-    for (float& sample : input)
-        sample = filter(state, sample, cutoff, resonance, mode);
+    for (float& sample : input) {
+        const auto output = filter(state, marrowtide::lanes(sample, 0), cutoff, resonance, mode);
+        sample = static_cast<float>(output[0]);
+    }
     return input;
 }
 
