@@ -4,7 +4,6 @@
 #include "plugin/APlugin.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace marrowtide {
 
@@ -59,19 +58,16 @@ bool APluginEditor::createWindow() noexcept {
     window->SetBounds({0, 0, width, height});
     window->plugin = &GetPlugin();
 
-    // Share first and fill afterwards, or a change on another thread could fall between the two.
-    sharedMirror = &window->mirror;
+    // Open first and copy afterwards, or a change on another thread could fall between the two.
+    windowGate.open();
     GetPlugin().editorClosed = false;
-    fill(window->mirror);
+    update();
     return true;
 }
 
 void APluginEditor::freeWindow() {
     GetPlugin().editorClosed = true;
-    sharedMirror = nullptr;
-    while (updatesRunning > 0)
-        std::this_thread::yield();
-
+    windowGate.close();
     parentWindow = nullptr;
     if (std::unique_ptr<TPluginEditorWindow> leaving = std::move(window)) {
         leaving->CancelDrag(); // may call the host, so this editor is left alone from here on
@@ -81,22 +77,16 @@ void APluginEditor::freeWindow() {
 }
 
 void APluginEditor::update() noexcept {
-    if (GetPlugin().editorClosed)
-        return;
-    ++updatesRunning;
-    if (ParameterValues* mirror = sharedMirror)
-        fill(*mirror);
-    --updatesRunning;
-}
-
-void APluginEditor::fill(ParameterValues& mirror) const noexcept {
     const APlugin& plugin = GetPlugin();
+    const Gate::Pass haveWindow(windowGate);
+    if (!haveWindow || plugin.editorClosed)
+        return;
     for (int index = 0; index < kNumParams; ++index) {
         // Two threads may copy at once. Looking again keeps an older value from landing last.
         float value = 0;
         do {
             value = plugin.getParameter(index);
-            mirror[index] = value;
+            window->mirror[index] = value;
         } while (value != plugin.getParameter(index));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/vst/AEffEditor.h"
-#include "plugin/parameters.h"
+#include "plugin/Gate.h"
 
 #include <memory>
 
@@ -32,17 +32,12 @@ private:
     APlugin& GetPlugin() const noexcept;
     bool createWindow() noexcept;
     void freeWindow();
-    void fill(ParameterValues& mirror) const noexcept;
 
     vst::ERect rect{};
     int openCount = 0;
     std::unique_ptr<TPluginEditorWindow> window;
     void* parentWindow = nullptr;
-
-    // All that `update` knows of the window. `freeWindow` withdraws the mirror, then waits for the
-    // updates that may still have seen it.
-    std::atomic<ParameterValues*> sharedMirror = nullptr;
-    std::atomic<int> updatesRunning = 0;
+    Gate windowGate; ///< open while `update` may use the window
 };
 
 } // namespace marrowtide

@@ -4,6 +4,7 @@
 #include "plugin/APluginProgram.h"
 #include "plugin/Delay.h"
 #include "plugin/Filter.h"
+#include "plugin/Gate.h"
 #include "plugin/parameters.h"
 
 namespace marrowtide {
@@ -62,6 +63,7 @@ private:
     float param(int index) const noexcept { return params[index].load(std::memory_order_relaxed); }
 
     Delay d1, d2;
+    Gate linesGate;                         ///< open while the delays have lines
     std::array<FilterState, 2> filterState; ///< of delay 1 and delay 2
     ParameterValues params{};
     float tempo = 0; ///< beats per minute in this block; 0 if the host gives none

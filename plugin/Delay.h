@@ -6,7 +6,7 @@ namespace marrowtide {
 
 /// One stereo delay: two circular lines that share a write and a read position. [audio thread]
 struct Delay {
-    /// Replaces the lines with silent ones; 0 leaves none. May throw. [audio idle]
+    /// Replaces the lines with silent ones; 0 leaves none. May throw. [switch thread]
     void allocate(int lineLength);
     int length() const noexcept { return static_cast<int>(bufR.size()); }
 

@@ -35,11 +35,15 @@ void APlugin::resume() {
         d1.allocate(length);
         d2.allocate(length);
     };
+    // Some hosts go on processing while the effect is off, so a block may be running right now.
+    linesGate.close();
     try {
         allocate(framesPerSecond(sampleRate));
     } catch (const std::bad_alloc&) {
         allocate(0);
     }
+    if (d1.length() > 0)
+        linesGate.open();
     wantEvents(1);
 }
 
@@ -76,7 +80,7 @@ void APlugin::processBlock(float** inputs, float** outputs, int sampleFrames,
     tempo = static_cast<float>(beatsPerMinute);
     rate = framesPerSecond(sampleRate);
 
-    const bool haveLines = d1.length() > 0;
+    const Gate::Pass haveLines(linesGate);
     if (haveLines) {
         d1.setTime(param(kDelay1 + kTime), tempo, rate);
         d2.setTime(param(kDelay2 + kTime), tempo, rate);

@@ -8,7 +8,7 @@
 
 using namespace host;
 
-TEST_CASE("audio and automation run on while the editor opens and closes") {
+TEST_CASE("audio and automation run on through switch-ons and the editor's opens and closes") {
     Editor editor(Editor::closed);
     editor.onAutomate = nullptr;
     editor.switchOn(8000);
@@ -31,6 +31,7 @@ TEST_CASE("audio and automation run on while the editor opens and closes") {
         const int blocksAtOpen = blocks.load(std::memory_order_relaxed);
         editor.send(kSetProgram, 0, round % 8);
         editor.setRate(round % 2 ? 8000 : 9000);
+        editor.send(kSwitch, 0, round % 3);
         CHECK(editor.text(kParameterDisplay, round % kParameterCount).size() == 4);
         editor.text(kGetProgramName);
         editor.click(kOnThePage);

@@ -28,7 +28,7 @@ public:
     virtual void process(float** inputs, float** outputs, int sampleFrames) noexcept = 0;
     virtual void processReplacing(float** inputs, float** outputs, int sampleFrames) noexcept = 0;
 
-    // [audio idle]
+    // [switch thread]
     virtual void suspend() = 0;
     virtual void resume() = 0;
 

@@ -3,7 +3,7 @@
 // Operations throughout the project carry one of these tags:
 //   [any thread]    may be called at any time, also while any other call is running
 //   [audio thread]  one call at a time; must not allocate, lock or wait
-//   [audio idle]    any thread, but never during an audio callback
+//   [switch thread] whichever thread switches the effect on or off, one call at a time
 //   [ui thread]     the thread on which the host opens the editor
 #pragma once
 
