@@ -19,6 +19,7 @@ APluginEditor::~APluginEditor() {
 APlugin& APluginEditor::GetPlugin() const noexcept { return static_cast<APlugin&>(effect); }
 
 int APluginEditor::getRect(vst::ERect*& result) {
+    rect.top = rect.left = 0; // the host has the address, and may have written here
     if (window) {
         rect.bottom = static_cast<std::int16_t>(window->ClientSize().height);
         rect.right = static_cast<std::int16_t>(window->ClientSize().width);
@@ -70,7 +71,7 @@ void APluginEditor::freeWindow() {
     windowGate.close();
     parentWindow = nullptr;
     if (std::unique_ptr<TPluginEditorWindow> leaving = std::move(window)) {
-        leaving->CancelDrag(); // may call the host, so this editor is left alone from here on
+        leaving->Close(); // may call the host, so this editor is left alone from here on
         leaving->plugin = nullptr;
         ui::TForm::Release(std::move(leaving));
     }

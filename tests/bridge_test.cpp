@@ -8,6 +8,9 @@ TEST_CASE("the rectangle is zero until it has been read from a window") {
     editor.openEditor();
     editor.closeEditor();
     CHECK(editor.editorRect() == EditorRect{0, 0, 0, 0});
+    EditorRect* scribbled = nullptr;
+    editor.send(kEditorRect, 0, 0, &scribbled);
+    std::memset(scribbled, 1, sizeof *scribbled);
     editor.openEditor();
     CHECK(editor.editorRect() == EditorRect{0, 0, 374, 501});
     editor.closeEditor();
@@ -108,7 +111,10 @@ TEST_CASE("the host may close the editor or the effect from inside any automate 
             editor.pressAt(c.held);
             move(editor);
             editor.sent();
-            editor.reaction = [&] { closing(editor); };
+            editor.reaction = [&] {
+                closing(editor);
+                editor.moveTo(ball); // the host's message loop runs before it returns
+            };
             c.sendingStep(editor);
             CHECK(editor.sent().size() == 1);
             CHECK((!editor.hasChild() && !editor.captured && editor.cursor != ui::crNone));

@@ -33,15 +33,18 @@ private:
 TForm::TForm(void* parent, const WindowStyle& style)
     : clientSize(style.clientSize), native(NativeWindow::create(parent, style, *this)) {}
 
-void TForm::Release(std::unique_ptr<TForm> form) {
-    TForm& self = *form;
-    const EventScope scope(self);
-    self.released = std::move(form);
-    self.CancelDrag();
-    self.native->close();
+void TForm::Close() {
+    closed = true;
+    captureLost();
+    native->close();
 }
 
-void TForm::CancelDrag() {
+void TForm::Release(std::unique_ptr<TForm> form) {
+    if (TForm& self = *form; self.eventsRunning > 0)
+        self.released = std::move(form);
+}
+
+void TForm::captureLost() {
     const EventScope scope(*this);
     if (captor)
         releaseCapture()->CaptureLost();
@@ -92,7 +95,11 @@ void TForm::timerElapsed() {
 
 void TForm::paint(Canvas& canvas) { container->Paint(canvas); }
 
-TControl* TForm::target() const { return captor ? captor : container->ControlAt(pointer); }
+TControl* TForm::target() const {
+    if (closed)
+        return nullptr;
+    return captor ? captor : container->ControlAt(pointer);
+}
 
 MouseEvent TForm::eventFor(const TControl& control, TMouseButton button) const {
     return {{pointer.x - control.Left(), pointer.y - control.Top()}, button};

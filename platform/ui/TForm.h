@@ -41,8 +41,10 @@ public:
     TForm& operator=(const TForm&) = delete;
     virtual ~TForm() = default;
 
-    /// Closes the window at once and frees the form as soon as none of its handlers is running.
-    /// A handler calls the host, and the host may close the editor from there.
+    /// Ends any drag and destroys the window. No further input reaches a control.
+    void Close();
+    /// Frees a closed form as soon as none of its handlers is running: a handler calls the host,
+    /// and the host may close the editor from there.
     static void Release(std::unique_ptr<TForm> form);
 
     NativeWindow& Native() const { return *native; }
@@ -50,8 +52,6 @@ public:
     void SetBounds(Rect bounds) { native->setBounds(bounds); }
     /// Paints now whatever is waiting to be painted.
     void Update() { native->paintNow(); }
-    /// Ends any drag without waiting for its release.
-    void CancelDrag();
 
     TScreen Screen{*this};
 
@@ -68,7 +68,7 @@ private:
     void pointerMoved(Point at) override;
     void buttonPressed(TMouseButton button, Point at) override;
     void buttonReleased(TMouseButton button, Point at) override;
-    void captureLost() override { CancelDrag(); }
+    void captureLost() override;
     void timerElapsed() override;
     void paint(Canvas& canvas) override;
 
@@ -86,6 +86,7 @@ private:
     TControl* captor = nullptr;
     TMouseButton captureButton = mbLeft;
 
+    bool closed = false;
     int eventsRunning = 0;
     std::unique_ptr<TForm> released; ///< this form itself, from `Release` to its last event's end
 };
