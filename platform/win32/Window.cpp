@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kClassName = "marrowtide editor";
 constexpr int kObjectSlot = 0; // in the window's extra bytes, which no host has reason to touch
 constexpr UINT_PTR kTimerId = 1;
+constexpr UINT kPatience = 1000; // milliseconds
 
 /// Keeps the window class registered for as long as any of these lives. A class that outlived
 /// the DLL would point at code that is gone.
@@ -66,12 +67,15 @@ public:
     bool exists() const override { return handle != nullptr; }
 
     void close() override {
+        // Only its own thread can destroy a window, but a host may close the effect on any.
+        if (handle && GetWindowThreadProcessId(handle, nullptr) != GetCurrentThreadId())
+            SendMessageTimeoutA(handle, WM_CLOSE, 0, 0, SMTO_NORMAL, kPatience, nullptr);
         if (!handle)
             return;
         HWND closing = std::exchange(handle, nullptr);
         SetWindowLongPtrA(closing, kObjectSlot, 0);
         if (!DestroyWindow(closing)) {
-            // Only its own thread can destroy a window, and by then this DLL may be unloaded.
+            // That thread is busy, and this DLL may be unloaded before it gets to the window.
             SetWindowLongPtrA(closing, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
             PostMessageA(closing, WM_CLOSE, 0, 0);
         }

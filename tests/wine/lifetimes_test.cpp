@@ -87,19 +87,25 @@ TEST_CASE_FIXTURE(MidDrag, "the host closes the effect with its editor open") {
     checkNothingIsLeft();
 }
 
-TEST_CASE("an editor whose effect is closed on another thread goes safely after the unloading") {
-    std::optional<Library> library(kDllPath);
-    Listening plugin(library->entry());
-    const OpenEditor editor(plugin);
+TEST_CASE_FIXTURE(Loaded, "the host closes the effect on another thread") {
     std::atomic<bool> closed = false;
     const std::jthread other([&] {
         plugin.close();
-        library.reset();
         closed = true;
     });
-    for (MSG message; !closed;) // serve only what is sent, so that the window outlives the DLL
-        PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    REQUIRE(editor.editor() != nullptr);
+    REQUIRE(eventually([&] { return closed.load(); }));
+    CHECK(editor.editor() == nullptr);
+    CHECK_FALSE(classIsRegistered(library));
+}
+
+TEST_CASE("the host closes and unloads on another thread while the window's thread waits") {
+    std::optional<Library> library(kDllPath);
+    Listening plugin(library->entry());
+    const OpenEditor editor(plugin);
+    std::thread([&] {
+        plugin.close();
+        library.reset();
+    }).join();
     SendMessage(editor.editor(), WM_TIMER, 1, 0);
     CHECK(eventually([&] { return editor.editor() == nullptr; }));
 }
