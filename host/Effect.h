@@ -30,7 +30,6 @@ enum Request : std::int32_t {
     kParameterName = 8,
     kLevelMeter = 9,
     kSampleRate = 10,
-    kBlockSize = 11,
     kSwitch = 12,
     kEditorRect = 13,
     kEditorOpen = 14,
