@@ -41,9 +41,7 @@ void runFloor(benchmark::State& state) {
 }
 
 void runBlock(const host::Effect& effect, host::Stereo& input, host::Stereo& output) {
-    std::array inputs{input.left.data(), input.right.data()};
-    std::array outputs{output.left.data(), output.right.data()};
-    effect.process(host::kReplacing, inputs.data(), outputs.data(),
+    effect.process(host::kReplacing, input.channels().data(), output.channels().data(),
                    static_cast<int>(input.frames()));
 }
 

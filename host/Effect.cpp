@@ -62,10 +62,8 @@ void Effect::process(Mode mode, float** inputs, float** outputs, int frames) con
 Stereo Effect::render(Stereo sound, std::size_t blockSize) const {
     Stereo result(sound.frames());
     for (std::size_t at = 0; at < sound.frames(); at += blockSize) {
-        std::array inputs{&sound.left[at], &sound.right[at]};
-        std::array outputs{&result.left[at], &result.right[at]};
         const auto frames = static_cast<int>(std::min(blockSize, sound.frames() - at));
-        process(kReplacing, inputs.data(), outputs.data(), frames);
+        process(kReplacing, sound.channels(at).data(), result.channels(at).data(), frames);
     }
     return result;
 }

@@ -68,6 +68,10 @@ enum Mode : std::size_t { kAccumulating = 16, kReplacing = 120 };
 struct Stereo {
     explicit Stereo(std::size_t frames = 0) : left(frames), right(frames) {}
     std::size_t frames() const { return left.size(); }
+    /// What an audio callback takes, starting at a frame.
+    std::array<float*, 2> channels(std::size_t at = 0) {
+        return {left.data() + at, right.data() + at};
+    }
     bool operator==(const Stereo&) const = default;
 
     std::vector<float> left, right;

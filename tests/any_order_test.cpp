@@ -59,9 +59,8 @@ private:
         Stereo separate(frames);
         Stereo& output = oneIn(2) ? input : separate;
         std::array inputs{input.left.data(), oneIn(4) ? input.left.data() : input.right.data()};
-        std::array outputs{output.left.data(), output.right.data()};
         editor->process(oneOf({kReplacing, kAccumulating}), oneIn(50) ? nullptr : inputs.data(),
-                        outputs.data(), frames);
+                        output.channels().data(), frames);
         for (const std::vector<float>* channel : {&output.left, &output.right})
             REQUIRE(std::ranges::all_of(*channel, [](float x) { return std::isfinite(x); }));
     }

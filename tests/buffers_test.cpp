@@ -10,8 +10,7 @@ struct Running : Plugin {
     Running() { switchOn(1000); }
 
     void run(Mode mode, std::array<float*, 2> inputs, Stereo& output) const {
-        std::array outputs{output.left.data(), output.right.data()};
-        process(mode, inputs.data(), outputs.data(), kFrames);
+        process(mode, inputs.data(), output.channels().data(), kFrames);
     }
 };
 

@@ -47,7 +47,7 @@ TEST_CASE("nothing that the audio thread calls allocates, even with the editor o
     Editor editor;
     editor.switchOn(48000);
     Stereo sound = noise(4096);
-    std::array channels{sound.left.data(), sound.right.data()};
+    std::array channels = sound.channels();
     std::int32_t noEvents = 0;
 
     const long before = heap.allocations;
