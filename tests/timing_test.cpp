@@ -1,5 +1,7 @@
 #include "tests/support/Plugin.h"
 
+#include <optional>
+
 using namespace host;
 
 namespace {
@@ -62,26 +64,45 @@ TEST_CASE("an echo comes at its share of a beat, and is held at one second") {
     }
 }
 
-TEST_CASE("the time record gives the tempo only when tempo-at does not") {
+TEST_CASE("the time record gives the tempo, unless it has none or tempo-at agrees with it") {
     struct Case {
+        const char* what;
+        float rate;
         std::intptr_t tempoAt;
-        TimeRecord time;
+        std::optional<TimeRecord> time;
         int frames;
     };
-    constexpr int kValid = TimeRecord::kTempoValid;
+    const auto valid = [](double tempo) {
+        return TimeRecord{.tempo = tempo, .flags = TimeRecord::kTempoValid};
+    };
+    const TimeRecord infinite = valid(std::numeric_limits<double>::infinity());
+    const TimeRecord unflagged{.tempo = 90, .flags = ~TimeRecord::kTempoValid};
     for (const Case& c : std::vector<Case>{
-             {0, {.tempo = 90, .flags = kValid}, 24000},
-             {-5, {.tempo = 90, .flags = kValid | 1}, 24000},
-             {1'200'000, {.tempo = 90, .flags = kValid}, 18000},
-             {0, {.tempo = 90, .flags = ~kValid}, 48000},
-             {0, {.tempo = -90, .flags = kValid}, 48000},
-             {0, {.tempo = kNaN, .flags = kValid}, 48000},
-             {0, {.tempo = std::numeric_limits<double>::infinity(), .flags = kValid}, 48000},
+             {"no tempo-at", 48000, 0, valid(90), 24000},
+             {"a negative tempo-at", 48000, -5, TimeRecord{.tempo = 90, .flags = ~0}, 24000},
+             {"tempo-at ten times too low", 48000, 120'000, valid(120), 18000},
+             {"the same after a tempo change", 48000, 120'000, valid(90), 24000},
+             {"tempo-at left at the song's start", 48000, 1'200'000, valid(90), 24000},
+             // Tempo-at alone gives 14885.506 frames, and each of these records under 14885.5.
+             {"agreement but for rounding", 44100, 1'333'176, valid(133.31769), 14886},
+             {"0.0009 apart", 44100, 1'333'176, valid(133.3185), 14886},
+             {"0.0011 apart", 44100, 1'333'176, valid(133.3187), 14885},
+             {"no record", 48000, 1'200'000, std::nullopt, 18000},
+             {"an unflagged record", 48000, 1'200'000, unflagged, 18000},
+             {"a record of zero", 48000, 1'200'000, valid(0), 18000},
+             {"a negative record", 48000, 1'200'000, valid(-90), 18000},
+             {"a record that is no number", 48000, 1'200'000, valid(kNaN), 18000},
+             {"an infinite record", 48000, 1'200'000, infinite, 18000},
+             {"only an unflagged record", 48000, 0, unflagged, 48000},
+             {"only a negative record", 48000, 0, valid(-90), 48000},
+             {"only a record that is no number", 48000, 0, valid(kNaN), 48000},
+             {"only an infinite record", 48000, 0, infinite, 48000},
          }) {
+        INFO(std::string(c.what));
         OnlyDelay1 plugin;
         plugin.tempoAt = c.tempoAt;
-        plugin.timeRecord = &c.time;
-        plugin.switchOn(48000);
+        plugin.timeRecord = c.time ? &*c.time : nullptr;
+        plugin.switchOn(c.rate);
         CHECK(firstEcho(plugin) == c.frames);
     }
 }
@@ -93,8 +114,9 @@ TEST_CASE("the tempo is asked for once a block, even an empty one") {
     plugin.onQuestion = [&](int question, std::intptr_t value) {
         asked.emplace_back(question, value);
     };
+    const decltype(asked) bothWays{{kTempoAt, 0}, {kTimeInfo, 0x400}};
     plugin.render(noise(512));
-    CHECK(asked == decltype(asked){{kTempoAt, 0}});
+    CHECK(asked == bothWays);
 
     float sample = 0.5f;
     std::array channels{&sample, &sample};
@@ -102,7 +124,7 @@ TEST_CASE("the tempo is asked for once a block, even an empty one") {
     for (const int frames : {0, -1}) {
         asked.clear();
         plugin.process(kAccumulating, channels.data(), channels.data(), frames);
-        CHECK(asked == decltype(asked){{kTempoAt, 0}, {kTimeInfo, 0x400}});
+        CHECK(asked == bothWays);
         CHECK(sample == 0.5f);
     }
 }

@@ -1,8 +1,15 @@
 #include "platform/vst/AudioEffectX.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vst {
+namespace {
+
+/// Two tempos this close, in beats per minute, differ only by rounding.
+constexpr double kTempoTolerance = 0.001;
+
+} // namespace
 
 std::intptr_t AudioEffectX::dispatch(const Call& call) {
     auto* text = static_cast<char*>(call.data);
@@ -30,14 +37,17 @@ std::int32_t AudioEffectX::tempoAt(int position) {
 }
 
 double AudioEffectX::hostTempo() {
-    if (const std::int32_t answer = tempoAt(0); answer > 0)
-        return answer / kTempoAtScale;
-
-    // Many hosts no longer answer tempo-at, yet have the tempo in their time record.
+    const double answered = std::max(tempoAt(0), 0) / kTempoAtScale;
     const auto* time =
         reinterpret_cast<const TimeInfo*>(askHost(audioMasterTimeInfo, 0, TimeInfo::kTempoValid));
     const bool valid = time && (time->flags & TimeInfo::kTempoValid);
-    return valid && std::isfinite(time->tempo) && time->tempo > 0 ? time->tempo : 0;
+    if (!valid || !std::isfinite(time->tempo) || time->tempo <= 0)
+        return answered;
+
+    // Tempo-at may be missing, wrongly scaled or true only of the song's start, so the record
+    // overrules it. Where they agree it stays, as its rounding can move an echo by a frame.
+    const bool agree = answered > 0 && std::abs(answered - time->tempo) <= kTempoTolerance;
+    return agree ? answered : time->tempo;
 }
 
 } // namespace vst
